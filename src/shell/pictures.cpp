@@ -1,15 +1,49 @@
 #include "pictures.h"
 
-// Placeholder pictures of the right sizes until the drawn set lands.
+#include <QString>
+#include <QtGlobal>
+
 namespace zelvaro {
 
 namespace {
 
-QImage Blank(int w, int h)
+// The boats are drawn once, in lane 1's colour; every lane repaints exactly
+// those pixels and keeps all others.
+constexpr QRgb kDrawnLaneColour = qRgb(0, 255, 255);
+constexpr PerLane<QRgb> kLaneColours{0,
+                                     qRgb(0, 255, 255),
+                                     qRgb(0, 0, 0),
+                                     qRgb(255, 0, 0),
+                                     qRgb(0, 0, 128),
+                                     qRgb(255, 255, 0),
+                                     qRgb(0, 255, 0)};
+
+// A missing picture means the resources were built wrong, not a user error.
+QImage Load(const QString& name, QImage::Format format = QImage::Format_ARGB32)
 {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    const QString path = QStringLiteral(":/pictures/") + name;
+    const QImage image(path);
+    if (image.isNull())
+        qFatal("Picture %s is not among the resources", qPrintable(path));
+    return image.convertToFormat(format);
+}
+
+QImage InLaneColour(const QImage& drawn, QRgb colour)
+{
+    QImage image = drawn.copy();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == kDrawnLaneColour)
+                line[x] = colour;
+        }
+    }
     return image;
+}
+
+QImage Mirror(const QImage& image)
+{
+    return image.mirrored(true, false);
 }
 
 } // namespace
@@ -17,25 +51,28 @@ QImage Blank(int w, int h)
 PictureSet LoadPictures()
 {
     PictureSet set;
-    set.Course = QImage(685, 343, QImage::Format_RGB32);
-    set.Course.fill(QColor(0, 0, 255));
+    set.Course = Load("course.png", QImage::Format_RGB32);
+
+    const QImage right = Load("boat_right.xpm");
+    const QImage up = Load("boat_up.xpm");
+    const QImage down = Load("boat_down.xpm");
     for (int lane = 1; lane <= kLanes; ++lane) {
-        for (QImage& boat : set.Boats[lane]) {
-            boat = Blank(32, 32);
-            boat.fill(QColor(255, 255, 255));
-        }
+        auto& boats = set.Boats[lane];
+        const auto at = [](Heading heading) { return static_cast<std::size_t>(heading); };
+        boats[at(Heading::Right)] = InLaneColour(right, kLaneColours[lane]);
+        boats[at(Heading::Up)] = InLaneColour(up, kLaneColours[lane]);
+        boats[at(Heading::Left)] = Mirror(boats[at(Heading::Right)]);
+        boats[at(Heading::Down)] = InLaneColour(down, kLaneColours[lane]);
     }
-    set.Spray = Blank(32, 32);
-    set.Wake = Blank(32, 32);
-    for (QImage& frame : set.Clock) {
-        frame = Blank(32, 32);
-        frame.fill(QColor(0, 0, 0));
-    }
-    set.LeftFlag = Blank(18, 307);
-    set.RightFlag = Blank(18, 307);
-    set.Icon = set.Boats[3][0];
-    set.SplashWater = QImage(174, 174, QImage::Format_RGB32);
-    set.SplashWater.fill(QColor(0, 64, 192));
+
+    set.Spray = Load("spray.xpm");
+    set.Wake = Load("wake.xpm");
+    for (std::size_t k = 0; k < set.Clock.size(); ++k)
+        set.Clock[k] = Load(QStringLiteral("clock_%1.xpm").arg(k));
+    set.LeftFlag = Load("flag_line.xpm");
+    set.RightFlag = Mirror(set.LeftFlag);
+    set.Icon = set.Boat(3, Heading::Right);
+    set.SplashWater = Load("splash_water.png", QImage::Format_RGB32);
     return set;
 }
 
