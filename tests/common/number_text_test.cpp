@@ -12,12 +12,20 @@ TEST(NumberText, ShowsPlainDigitsAndOnlyTheDecimalsNeeded)
         const char* text;
     };
     const Case cases[] = {
-        {Odds::FromHalves(13), "6.5"},   {Odds::Whole(9), "9"},
-        {Odds::Whole(36), "36"},         {Odds::Whole(0), "0"},
-        {Odds::Whole(2015), "2015"},     {Odds::FromQuarters(17), "4.25"},
-        {Odds::FromHalves(1), "0.5"},    {Odds::FromQuarters(8073), "2018.25"},
-        {Odds::Whole(1014), "1014"},     {Odds::FromQuarters(39), "9.75"},
+        {Odds::FromHalves(13), "6.5"},
+        {Odds::Whole(9), "9"},
+        {Odds::Whole(36), "36"},
+        {Odds::Whole(0), "0"},
+        {Odds::Whole(2015), "2015"},
+        {Odds::FromQuarters(17), "4.25"},
+        {Odds::FromHalves(1), "0.5"},
+        {Odds::FromQuarters(8073), "2018.25"},
+        {Odds::Whole(1014), "1014"},
+        {Odds::FromQuarters(39), "9.75"},
         {Odds::FromQuarters(1), "0.25"},
+        {Odds::FromHalves(45), "22.5"},
+        {Odds::FromHalves(2015), "1007.5"},
+        {Odds::Whole(2033), "2033"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumberText(c.value), c.text) << c.value.Quarters << " quarters";
