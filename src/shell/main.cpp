@@ -1,7 +1,22 @@
+#include "fonts.h"
+#include "pictures.h"
+#include "qt_timers.h"
+#include "shell.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    zelvaro::InstallFontSubstitutes();
     QApplication app(argc, argv);
-    return 0;
+    // Only the game ends the game: QUIT's Yes or the game-over message.
+    app.setQuitOnLastWindowClosed(false);
+
+    const zelvaro::PictureSet pictures = zelvaro::LoadPictures();
+    // In the order the game makes them: the splash window's timer, then Form1's four.
+    zelvaro::QtTimerFactory timers({"Timer1", "Timer1", "Timer2", "Timer3", "Timer4"});
+    zelvaro::ClockSeededSource random;
+    zelvaro::Shell shell(pictures, timers, random);
+    shell.start();
+    return app.exec();
 }

@@ -8,8 +8,9 @@ namespace {
 
 class QtGameTimer final : public GameTimer {
 public:
-    QtGameTimer(int interval, std::function<void()> onTick)
+    QtGameTimer(const QString& name, int interval, std::function<void()> onTick)
     {
+        m_timer.setObjectName(name);
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(interval);
         QObject::connect(&m_timer, &QTimer::timeout, std::move(onTick));
@@ -36,7 +37,9 @@ private:
 
 std::unique_ptr<GameTimer> QtTimerFactory::Create(int interval, std::function<void()> onTick)
 {
-    return std::make_unique<QtGameTimer>(interval, std::move(onTick));
+    const QString name = m_made < m_names.size() ? m_names[m_made] : QString();
+    ++m_made;
+    return std::make_unique<QtGameTimer>(name, interval, std::move(onTick));
 }
 
 } // namespace zelvaro
