@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace zelvaro {
 
@@ -20,8 +21,9 @@ public:
 class TimerFactory {
 public:
     virtual ~TimerFactory() = default;
-    // A disabled timer that calls onTick at every tick.
-    virtual std::unique_ptr<GameTimer> Create(int interval, std::function<void()> onTick) = 0;
+    // A disabled timer that calls onTick at every tick; name is its control's.
+    virtual std::unique_ptr<GameTimer> Create(std::string_view name, int interval,
+                                              std::function<void()> onTick) = 0;
 };
 
 } // namespace zelvaro

@@ -31,11 +31,11 @@ std::vector<CourseItem> LaidOutStacking()
 } // namespace
 
 Game::Game(TimerFactory& timers, UniformSource& random)
-    : m_splashTimer(timers.Create(kSplashMs, [this] { OnSplashTimer(); })),
-      m_signalTimer(timers.Create(kSignalFirstMs, [this] { OnSignalTimer(); })),
-      m_countdownTimer(timers.Create(kCountdownMs, [this] { OnCountdownTimer(); })),
-      m_raceTimer(timers.Create(kRaceTickMs, [this] { OnRaceTimer(); })),
-      m_commentaryTimer(timers.Create(kCommentaryLayoutMs, [this] { OnCommentaryTimer(); }))
+    : m_splashTimer(timers.Create("Timer1", kSplashMs, [this] { OnSplashTimer(); })),
+      m_signalTimer(timers.Create("Timer1", kSignalFirstMs, [this] { OnSignalTimer(); })),
+      m_countdownTimer(timers.Create("Timer2", kCountdownMs, [this] { OnCountdownTimer(); })),
+      m_raceTimer(timers.Create("Timer3", kRaceTickMs, [this] { OnRaceTimer(); })),
+      m_commentaryTimer(timers.Create("Timer4", kCommentaryLayoutMs, [this] { OnCommentaryTimer(); }))
 {
     m_state.Random = &random;
     m_state.Timers = {m_splashTimer.get(), m_signalTimer.get(), m_countdownTimer.get(), m_raceTimer.get(),

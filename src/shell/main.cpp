@@ -13,8 +13,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
 
     const zelvaro::PictureSet pictures = zelvaro::LoadPictures();
-    // In the order the game makes them: the splash window's timer, then Form1's four.
-    zelvaro::QtTimerFactory timers({"Timer1", "Timer1", "Timer2", "Timer3", "Timer4"});
+    zelvaro::QtTimerFactory timers;
     zelvaro::ClockSeededSource random;
     zelvaro::Shell shell(pictures, timers, random);
     shell.start();

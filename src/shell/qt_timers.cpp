@@ -35,11 +35,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<GameTimer> QtTimerFactory::Create(int interval, std::function<void()> onTick)
+std::unique_ptr<GameTimer> QtTimerFactory::Create(std::string_view name, int interval,
+                                                  std::function<void()> onTick)
 {
-    const QString name = m_made < m_names.size() ? m_names[m_made] : QString();
-    ++m_made;
-    return std::make_unique<QtGameTimer>(name, interval, std::move(onTick));
+    return std::make_unique<QtGameTimer>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                                         interval, std::move(onTick));
 }
 
 } // namespace zelvaro

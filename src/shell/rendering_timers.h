@@ -16,9 +16,10 @@ public:
     {
     }
 
-    std::unique_ptr<GameTimer> Create(int interval, std::function<void()> onTick) override
+    std::unique_ptr<GameTimer> Create(std::string_view name, int interval,
+                                      std::function<void()> onTick) override
     {
-        return m_inner.Create(interval, [this, tick = std::move(onTick)] {
+        return m_inner.Create(name, interval, [this, tick = std::move(onTick)] {
             tick();
             m_afterTick();
         });

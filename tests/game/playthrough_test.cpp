@@ -28,10 +28,11 @@ public:
 
     void Watch(Watcher watcher) { m_watcher = std::move(watcher); }
 
-    std::unique_ptr<GameTimer> Create(int interval, std::function<void()> onTick) override
+    std::unique_ptr<GameTimer> Create(std::string_view name, int interval,
+                                      std::function<void()> onTick) override
     {
         const std::size_t index = m_created.size();
-        auto timer = m_clock.Create(interval, [this, index, tick = std::move(onTick)] {
+        auto timer = m_clock.Create(name, interval, [this, index, tick = std::move(onTick)] {
             m_watcher(m_created[index], false);
             tick();
             m_watcher(m_created[index], true);

@@ -23,8 +23,8 @@ double StartTop(int lane)
 struct Track {
     VirtualClock clock;
     ScriptedDraws draws;
-    std::unique_ptr<GameTimer> raceTimer = clock.Create(kRaceTickMs, [] {});
-    std::unique_ptr<GameTimer> commentaryTimer = clock.Create(kCommentaryStartMs, [] {});
+    std::unique_ptr<GameTimer> raceTimer = clock.Create("Timer3", kRaceTickMs, [] {});
+    std::unique_ptr<GameTimer> commentaryTimer = clock.Create("Timer4", kCommentaryStartMs, [] {});
     GameState state;
 
     Track()

@@ -52,7 +52,8 @@ VirtualClock::~VirtualClock()
         t->m_clock = nullptr;
 }
 
-std::unique_ptr<GameTimer> VirtualClock::Create(int interval, std::function<void()> onTick)
+std::unique_ptr<GameTimer> VirtualClock::Create(std::string_view /*name*/, int interval,
+                                                std::function<void()> onTick)
 {
     return std::make_unique<Timer>(this, interval, std::move(onTick));
 }

@@ -18,7 +18,8 @@ public:
     VirtualClock& operator=(const VirtualClock&) = delete;
     ~VirtualClock() override;
 
-    std::unique_ptr<GameTimer> Create(int interval, std::function<void()> onTick) override;
+    std::unique_ptr<GameTimer> Create(std::string_view name, int interval,
+                                      std::function<void()> onTick) override;
 
     std::int64_t Now() const { return m_now; }
     void Advance(std::int64_t ms);
