@@ -24,6 +24,14 @@ struct CourseItem {
 // The picture a wake mark holds: its own wake until the race gives it spray.
 enum class MarkPicture { Wake, Spray };
 
+// Where a boat's picture stands, which of its lane's pictures it shows, and its wake marks.
+struct BoatView {
+    double Left = 0;
+    double Top = 0;
+    Heading Picture = Heading::Right;
+    std::array<WakeMark, kWakeMarks> Wake{};
+};
+
 inline constexpr int kGridRows = 7;
 inline constexpr int kGridColumns = 6;
 
@@ -48,8 +56,9 @@ struct MainWindowView {
     bool AboutEnabled = true;                          // Command39
     bool SignalVisible = false;                        // Image31
     int SignalPicture = 0;                             // the Image32 element it holds
-    PerLane<MarkPicture> MarkPictures{};               // all five marks of a lane alike
-    std::vector<CourseItem> Stacking;                  // back to front
+    PerLane<BoatView> Boats;             // Image1, Image6 to Image10 and their marks Image33 to Image38
+    PerLane<MarkPicture> MarkPictures{}; // all five marks of a lane alike
+    std::vector<CourseItem> Stacking;    // back to front
 };
 
 struct AboutView {

@@ -47,6 +47,15 @@ Game::Game(TimerFactory& timers, UniformSource& random)
         for (WakeMark& mark : boat.Wake)
             mark = {kParkedMark, kParkedMark};
     }
+    PublishBoats();
+}
+
+void Game::PublishBoats()
+{
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        const BoatState& boat = m_state.Progress.Boats[lane];
+        m_state.Screen.Main.Boats[lane] = {boat.Left, boat.Top, boat.Picture, boat.Wake};
+    }
 }
 
 void Game::Start()
@@ -140,6 +149,7 @@ void Game::ClickResultOk()
     if (v.Ended || !v.Result.Visible || v.Prompt.GameOver)
         return;
     ResultOk(m_state);
+    PublishBoats();
 }
 
 void Game::CloseResult()
@@ -165,6 +175,7 @@ void Game::OnSplashTimer()
     m_state.Screen.Main.Visible = true;
     m_splashTimer->SetEnabled(false);
     m_state.Screen.Splash = {};
+    PublishBoats();
 }
 
 void Game::OnSignalTimer()
@@ -181,8 +192,10 @@ void Game::OnCountdownTimer()
 
 void Game::OnRaceTimer()
 {
-    if (!m_state.Screen.Ended)
-        RaceTick(m_state);
+    if (m_state.Screen.Ended)
+        return;
+    RaceTick(m_state);
+    PublishBoats();
 }
 
 void Game::OnCommentaryTimer()

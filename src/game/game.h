@@ -50,6 +50,9 @@ public:
     void OnCommentaryTimer(); // Form1 Timer4
 
 private:
+    // Copies the boats' places and pictures into the view; only the race tick
+    // and a race preparation move them.
+    void PublishBoats();
     bool AnyPrompt() const;
     bool MainTakesInput() const;
     void End();

@@ -105,11 +105,11 @@ void CourseView::applyStacking(const std::vector<CourseItem>& stacking)
     m_stacking = stacking;
 }
 
-void CourseView::render(const MainWindowView& main, const RaceProgress& progress)
+void CourseView::render(const MainWindowView& main)
 {
     applyStacking(main.Stacking);
     for (int lane = 1; lane <= kLanes; ++lane) {
-        const BoatState& state = progress.Boats[lane];
+        const BoatView& state = main.Boats[lane];
         Place(m_boats[lane], state.Left, state.Top);
         m_boats[lane]->setPixmap(m_holders.Headings[lane][static_cast<std::size_t>(state.Picture)]->pixmap());
         const QPixmap& markPicture =

@@ -27,7 +27,7 @@ public:
     CourseView(const PixmapSet& pixmaps, const PictureHolders& holders, QWidget* parent);
 
     // Called after every event; moves and repaints only what changed.
-    void render(const MainWindowView& main, const RaceProgress& progress);
+    void render(const MainWindowView& main);
 
     ImageBox* boat(int lane) const { return m_boats[lane]; }
     ImageBox* mark(int lane, int index) const { return m_marks[lane][index]; }

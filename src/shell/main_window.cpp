@@ -185,7 +185,7 @@ void MainWindow::createLowerPanel()
     start->hide();
 }
 
-void MainWindow::render(const MainWindowView& main, const RaceProgress& progress)
+void MainWindow::render(const MainWindowView& main)
 {
     const bool all = !m_rendered;
     ShowText(m_status, main.Status, m_shown.Status, all);
@@ -205,7 +205,7 @@ void MainWindow::render(const MainWindowView& main, const RaceProgress& progress
         m_quit->setEnabled(main.QuitEnabled);
     if (all || main.AboutEnabled != m_shown.AboutEnabled)
         m_about->setEnabled(main.AboutEnabled);
-    m_course->render(main, progress);
+    m_course->render(main);
 
     // The course's own state is compared by its widgets; keep only the rest.
     m_shown.Status = main.Status;

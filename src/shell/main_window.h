@@ -25,7 +25,7 @@ public:
     explicit MainWindow(const PixmapSet& pixmaps);
 
     // Called after every event; touches only what changed since the last call.
-    void render(const MainWindowView& main, const RaceProgress& progress);
+    void render(const MainWindowView& main);
 
     CourseView* course() const { return m_course; }
     RaceCardGrid* grid() const { return m_grid; }

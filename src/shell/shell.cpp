@@ -145,7 +145,7 @@ void Shell::renderMain(const View& view)
         connect(m_main, &MainWindow::placeChanged, this, [this] { learnFrame(); });
         placeMain();
     }
-    m_main->render(view.Main, m_game.State().Progress);
+    m_main->render(view.Main);
     if (view.Main.Visible && !m_main->isVisible())
         m_main->show();
 }
