@@ -146,7 +146,8 @@ void Game::CloseAbout()
 void Game::ClickResultOk()
 {
     const View& v = m_state.Screen;
-    if (v.Ended || !v.Result.Visible || v.Prompt.GameOver)
+    // A message box opened before the dialog stays on top and is answered first.
+    if (v.Ended || !v.Result.Visible || AnyPrompt())
         return;
     ResultOk(m_state);
     PublishBoats();

@@ -180,6 +180,13 @@ void Shell::renderResult(const View& view)
         m_resultPlaced = true;
         m_result->setWindowModality(Qt::ApplicationModal);
         m_result->show();
+        // A message box already waiting for its answer stays the one on top.
+        for (QMessageBox* box : {m_noCoins.data(), m_quitConfirm.data()}) {
+            if (box != nullptr) {
+                box->hide();
+                box->show();
+            }
+        }
     } else if (!result.Visible && m_result->isVisible()) {
         m_result->hide();
     }

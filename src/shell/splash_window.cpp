@@ -3,6 +3,7 @@
 #include "image_box.h"
 #include "twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 namespace zelvaro {
@@ -66,6 +67,11 @@ SplashWindow::SplashWindow(const PictureSet& pictures, QWidget* parent)
 
     MakeTitleLabel(this, QStringLiteral("Label3"), QStringLiteral("Ver 1.0"), TwipRect(3720, 1200, 1095, 255),
                    QColor(0, 255, 0), StyledFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 } // namespace zelvaro

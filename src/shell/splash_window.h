@@ -12,6 +12,10 @@ class SplashWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit SplashWindow(const PictureSet& pictures, QWidget* parent = nullptr);
+
+protected:
+    // Only the start-up chain closes it, whatever a window manager sends.
+    void closeEvent(QCloseEvent* event) override;
 };
 
 } // namespace zelvaro

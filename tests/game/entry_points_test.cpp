@@ -293,5 +293,26 @@ TEST_F(EntryPoints, AnswersWithoutTheirQuestionChangeNothing)
     EXPECT_FALSE(screen().Ended);
 }
 
+// A quit question asked during a race stays on top of the result dialog that
+// opens after it: it is answered first, and the dialog's OK waits for it.
+TEST_F(EntryPoints, QuestionOpenBeforeTheResultIsAnsweredBeforeItsOk)
+{
+    StartToMainWindow();
+    RunToRaceStart();
+    game.CloseMainWindow();
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(screen().Prompt.QuitConfirm);
+
+    const std::string waiting = Now();
+    game.ClickResultOk();
+    game.CloseResult();
+    EXPECT_EQ(Now(), waiting);
+
+    game.AnswerQuit(false);
+    game.ClickResultOk();
+    EXPECT_FALSE(screen().Result.Loaded);
+    EXPECT_EQ(state().RaceNumber, 2);
+}
+
 } // namespace
 } // namespace zelvaro::testing
