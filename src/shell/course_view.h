@@ -10,6 +10,9 @@
 #include <array>
 #include <vector>
 
+class QPainter;
+class QRegion;
+
 namespace zelvaro {
 
 // The main window's pictures the race copies from; they lie under the course.
@@ -20,7 +23,8 @@ struct PictureHolders {
 };
 
 // Picture1: the course picture with the boats, wake marks, start signal and
-// flag lines on it, all placed in twips inside the box.
+// flag lines on it, all placed in twips inside the box. The box draws them
+// all itself in one pass; their image controls only keep place and picture.
 class CourseView final : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +45,10 @@ protected:
 private:
     ImageBox* item(const CourseItem& item) const;
     void applyStacking(const std::vector<CourseItem>& stacking);
+    // Brings box to its new place, picture and shown state, repainting
+    // only where it was and where it now is.
+    void follow(ImageBox* box, double left, double top, const QPixmap& picture, bool shown);
+    void drawItem(QPainter& painter, const QRegion& dirty, const ImageBox* box) const;
 
     const PixmapSet& m_pixmaps;
     PictureHolders m_holders;
@@ -50,7 +58,9 @@ private:
     ImageBox* m_signal = nullptr;
     ImageBox* m_leftFlag = nullptr;
     ImageBox* m_rightFlag = nullptr;
-    std::vector<CourseItem> m_stacking;
+    QPixmap m_leftFlagDrawn; // stretched over their boxes
+    QPixmap m_rightFlagDrawn;
+    std::vector<CourseItem> m_stacking; // back to front
 };
 
 // Image1, Image6 to Image10.

@@ -15,7 +15,15 @@ void ImageBox::setPixmap(const QPixmap& pixmap)
     if (pixmap.cacheKey() == m_pixmap.cacheKey())
         return;
     m_pixmap = pixmap;
-    update();
+    if (!m_drawnByParent)
+        update();
+}
+
+void ImageBox::setDrawnByParent()
+{
+    m_drawnByParent = true;
+    m_shown = true;
+    hide();
 }
 
 void ImageBox::paintEvent(QPaintEvent*)

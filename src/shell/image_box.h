@@ -21,12 +21,22 @@ public:
     void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const { return m_pixmap; }
 
+    // The parent draws this picture itself: the box stays hidden and only
+    // keeps its place and picture, so moving it costs Qt no repaint.
+    void setDrawnByParent();
+    // Whether the picture is shown, by the box itself or by its parent.
+    bool shown() const { return m_drawnByParent ? m_shown : isVisible(); }
+    // For a picture the parent draws; the parent repaints.
+    void setShown(bool shown) { m_shown = shown; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_pixmap;
     Fit m_fit;
+    bool m_drawnByParent = false;
+    bool m_shown = false;
 };
 
 // An element of a control array, "Image33_0" for Image33(0): objectNames

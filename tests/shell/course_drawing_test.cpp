@@ -1,8 +1,15 @@
+#include "common/layout.h"
 #include "shell/course_view.h"
 #include "shell/main_window.h"
 #include "shell_fixture.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+
+#include <algorithm>
+#include <functional>
 
 namespace zelvaro::testing {
 namespace {
@@ -32,6 +39,20 @@ protected:
         CourseView* course = main().course();
         course->render(scene);
         return course->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What the window holds once the course has repainted the places it
+    // marked as changed, and nothing else.
+    QImage OnScreen()
+    {
+        CourseView* course = main().course();
+        course->render(scene);
+        QCoreApplication::processEvents();
+        const QPoint at = course->mapTo(course->window(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(course->window()->winId(), at.x(), at.y(), course->width(), course->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     // The pixels of rect where over differs from under.
@@ -106,6 +127,67 @@ TEST_F(CourseDrawing, BoatCoversAWakeMarkUnderIt)
                             markAlone.pixel(x, y) != water.pixel(x, y) &&
                             together.pixel(x, y) == markAlone.pixel(x, y);
     EXPECT_GT(sprayShowing, 10);
+}
+
+TEST_F(CourseDrawing, RepaintingOnlyWhatChangedLeavesNoTrailsAndNothingStale)
+{
+    ASSERT_TRUE(main().isVisible());
+    OnScreen();
+    // The course picture: the box's last row and column lie under the window's
+    // edge and the status line.
+    const QRect picture(0, 0, 685, 343);
+    const std::vector<CourseItem> laidOut = scene.Stacking;
+    const struct {
+        const char* Change;
+        std::function<void(MainWindowView&)> Apply;
+    } steps[] = {
+        {"boat under the flag line",
+         [](MainWindowView& s) {
+             s.Boats[1].Left = 2850;
+             s.Boats[1].Top = 1500;
+         }},
+        {"boat a tick on", [](MainWindowView& s) { s.Boats[1].Left += 90; }},
+        {"boat turns", [](MainWindowView& s) { s.Boats[1].Picture = Heading::Down; }},
+        {"boat leaves",
+         [](MainWindowView& s) {
+             s.Boats[1].Left = -2000;
+             s.Boats[1].Top = -2000;
+         }},
+        {"mark laid",
+         [](MainWindowView& s) {
+             s.Boats[2].Wake[0] = {6000, 4400};
+         }},
+        {"mark turns to spray", [](MainWindowView& s) { s.MarkPictures[2] = MarkPicture::Spray; }},
+        {"boat over the mark",
+         [](MainWindowView& s) {
+             s.Boats[2].Left = 6030;
+             s.Boats[2].Top = 4400;
+         }},
+        {"mark picked up",
+         [](MainWindowView& s) {
+             s.Boats[2].Wake[0] = {kParkedMark, kParkedMark};
+         }},
+        {"signal shows", [](MainWindowView& s) { s.SignalVisible = true; }},
+        {"signal ticks", [](MainWindowView& s) { s.SignalPicture = 3; }},
+        {"signal hides", [](MainWindowView& s) { s.SignalVisible = false; }},
+        {"boat under the other flag line",
+         [](MainWindowView& s) {
+             s.Boats[3].Left = 6900;
+             s.Boats[3].Top = 1500;
+         }},
+        {"flag lines sent to the back",
+         [&](MainWindowView& s) {
+             s.Stacking = laidOut;
+             std::rotate(s.Stacking.rbegin(), s.Stacking.rbegin() + 2, s.Stacking.rend());
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Change);
+        step.Apply(scene);
+        const QImage shown = OnScreen();
+        const QImage whole = main().course()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(CountDiffering(shown, whole, picture), 0);
+    }
 }
 
 } // namespace

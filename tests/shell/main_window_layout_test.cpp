@@ -156,8 +156,8 @@ TEST_F(MainWindowLayout, HiddenStartButtonAndSignalStayHidden)
 {
     window.show();
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Command1"))->isVisible());
-    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Image31"))->isVisible());
-    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Image1"))->isVisible());
+    EXPECT_FALSE(window.findChild<ImageBox*>(QStringLiteral("Image31"))->shown());
+    EXPECT_TRUE(window.findChild<ImageBox*>(QStringLiteral("Image1"))->shown());
     // The picture holders lie under the course and are never seen.
     for (const char* holder :
          {"Image2", "Image17", "Image30", "Image39", "Image42", "Image32_0", "Image32_6"}) {

@@ -193,7 +193,7 @@ TEST_F(ShellBets, BettingClosesWhenTheCountdownEnds)
     clock.Advance(1000);
     for (int n = 2; n <= 37; ++n)
         EXPECT_FALSE(main().betButton(n)->isEnabled()) << n;
-    EXPECT_TRUE(main().course()->signal()->isVisible());
+    EXPECT_TRUE(main().course()->signal()->shown());
 
     // The race starts at the signal's first tick and locks QUIT and ABOUT.
     clock.Advance(250);
