@@ -92,11 +92,6 @@ std::array<std::array<int, kLanes + 1>, kLanes + 1> PairNumbers()
     return numbers;
 }
 
-struct Tally {
-    PerLane<std::int64_t> Win{};
-    std::array<std::int64_t, kExactaPairs> Exacta{};
-};
-
 struct PlayStats {
     int Games = 0;
     int GameOvers = 0;
@@ -627,7 +622,7 @@ private:
     bool m_noCoins = false;
     bool m_quitConfirm = false;
     bool m_gameOver = false;
-    Tally m_tally;
+    BetTallies m_tally; // the player's own count of its stakes
     PerLane<std::int64_t> m_winQuarters{};
     std::array<std::int64_t, kExactaPairs> m_exactaQuarters{};
     std::vector<Planned> m_plan;
