@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "fitted_text.h"
 #include "race_card_grid.h"
 #include "twips.h"
 #include "wagering/bets.h"
@@ -80,7 +81,7 @@ QPushButton* MakeButton(QWidget* parent, int number, const QRect& place, const Q
 void ShowText(QLabel* label, const std::string& now, const std::string& shown, bool force)
 {
     if (force || now != shown)
-        label->setText(QString::fromStdString(now));
+        ShowFitted(label, now);
 }
 
 } // namespace
@@ -179,7 +180,8 @@ void MainWindow::createLowerPanel()
     connect(m_about, &QPushButton::clicked, this, &MainWindow::aboutClicked);
     connect(m_quit, &QPushButton::clicked, this, &MainWindow::quitClicked);
 
-    // The race start's own button; the start signal presses it, the player never can.
+    // The race start's button stands as laid out but is never shown: the start
+    // signal's tick starts the race itself.
     QPushButton* start =
         MakeButton(this, 1, TwipRect(2400, 720, 7455, 1335), QStringLiteral("START"), Gothic(48, true, true));
     start->hide();

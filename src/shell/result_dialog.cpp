@@ -1,13 +1,12 @@
 #include "result_dialog.h"
 
+#include "fitted_text.h"
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 #include <array>
 
 namespace zelvaro {
@@ -17,8 +16,6 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
-
-constexpr int kNarrowest = QFont::UltraCondensed;
 
 QFont Gothic(double points, bool bold)
 {
@@ -74,22 +71,6 @@ QLabel* MakeLabel(QWidget* parent, const LabelPlace& look)
         label->setLineWidth(1);
     }
     return label;
-}
-
-// The substituted face sets wider digits than the layout was made for, and
-// a clipped "2015" would read as other odds: narrow the letters until the
-// caption fits its label.
-void ShowFitted(QLabel* label, const std::string& text)
-{
-    const QString caption = QString::fromStdString(text);
-    QFont font = label->font();
-    font.setStretch(QFont::AnyStretch);
-    const int room = label->contentsRect().width();
-    const int wanted = QFontMetrics(font).horizontalAdvance(caption);
-    if (wanted > room)
-        font.setStretch(std::max(kNarrowest, room * QFont::Unstretched / wanted));
-    label->setFont(font);
-    label->setText(caption);
 }
 
 } // namespace

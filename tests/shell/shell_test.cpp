@@ -3,6 +3,7 @@
 #include "shell/course_view.h"
 #include "shell/race_card_grid.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -355,6 +356,68 @@ TEST_F(ShellCourse, RaceTickRepaintsOnlyAroundWhatMoved)
     EXPECT_EQ(grid.Paints, 0);
     EXPECT_GT(course.Paints, 0);
     EXPECT_LT(course.Area, 689 * 345 / 4) << "only the places the boats and marks left and took";
+}
+
+using ShellNumbers = ShellFixture;
+
+// Where the label draws its text: its contents, less half an "x" on the side
+// it aligns to when it has a frame and no indent of its own.
+int DrawingRoom(const QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const int indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const Qt::Alignment sides = label.alignment() & (Qt::AlignLeft | Qt::AlignRight);
+    return label.contentsRect().width() - (sides ? indent : 0);
+}
+
+TEST_F(ShellNumbers, LongOddsCoinsAndTalliesShowWholeAndOrdinaryOddsKeepThePlainFont)
+{
+    // Lane 1 at 6.5, lane 2 at 11 and lane 3 at 5.5 (so "2-3" is 13.75), lane 5 the special racer.
+    draws.QueueLane(1, 1, 3, 4);
+    draws.QueueLane(1, 2, 4, 5);
+    draws.QueueLane(1, 1, 4, 5);
+    draws.QueueLane(1, 2, 5, 5);
+    draws.QueueLane(77, 3, 2, 2);
+    draws.QueueLane(1, 2, 5, 5);
+    StartToMainWindow();
+    ASSERT_EQ(main().grid()->item(1, 5)->text(), QStringLiteral("6.5"));
+    ASSERT_EQ(main().grid()->item(5, 5)->text(), QStringLiteral("2015"));
+
+    struct Shown {
+        const char* Label;
+        const char* Text;
+        bool Plain = false; // needs no narrowing: the window's own font
+        // When set, a press of "1" on a tally of 999 first leaves this many coins.
+        std::int64_t CoinsAfter = 0;
+    };
+    const Shown cases[] = {
+        {"Label63", "2018.25"},     // 5-1
+        {"Label46", "1014"},        // 1-5
+        {"Label64", "2020.5"},      // 5-2
+        {"Label49", "13.75", true}, // 2-3
+        {"Label41", "1234567", false, 1234567},
+        {"Label4", "1000"},
+        {"Label41", "123456789", false, 123456789},
+        {"Label41", "42", true, 42}, // narrowed before, plain again
+    };
+    const QFont plain = main().font();
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(std::string(c.Label) + " " + c.Text);
+        if (c.CoinsAfter > 0) {
+            shell->game().MutableState().Purse.Coins = c.CoinsAfter + 1;
+            shell->game().MutableState().Tallies.Win[1] = 999;
+            Click(Child<QPushButton>(&main(), "Command2"));
+        }
+        const auto* label = Child<QLabel>(&main(), c.Label);
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->text(), QString::fromLatin1(c.Text));
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), DrawingRoom(*label));
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), plain.pointSizeF());
+        EXPECT_EQ(label->font().family(), plain.family());
+        if (c.Plain) {
+            EXPECT_EQ(label->font(), plain);
+        }
+    }
 }
 
 using ShellLook = ShellFixture;
