@@ -417,6 +417,28 @@ TEST(Clock, FramesAreRoundYellowRimmedBlackFacesOnAClearGround)
     }
 }
 
+TEST(Clock, RimIsTwoPixelsWideAlongEveryRowAndColumn)
+{
+    const auto& frames = Pictures().Clock;
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const QImage& frame = frames[k];
+        for (int i = 0; i < 32; ++i) {
+            for (const bool across : {true, false}) {
+                std::vector<QRgb> line;
+                for (int j = 0; j < 32; ++j)
+                    line.push_back(across ? frame.pixel(j, i) : frame.pixel(i, j));
+                const auto first = std::find_if(line.begin(), line.end(), [](QRgb p) { return !Clear(p); });
+                const auto last = std::find_if(line.rbegin(), line.rend(), [](QRgb p) { return !Clear(p); });
+                ASSERT_GE(line.end() - first, 2) << "frame " << k << (across ? ", row " : ", column ") << i;
+                EXPECT_TRUE(first[0] == kYellow && first[1] == kYellow)
+                    << "frame " << k << (across ? ", row " : ", column ") << i << " from the start";
+                EXPECT_TRUE(last[0] == kYellow && last[1] == kYellow)
+                    << "frame " << k << (across ? ", row " : ", column ") << i << " from the end";
+            }
+        }
+    }
+}
+
 TEST(Clock, MarksEveryHourInYellowWithDiamondsAtTheQuarters)
 {
     const QImage& frame = Pictures().Clock[0];
@@ -429,7 +451,7 @@ TEST(Clock, MarksEveryHourInYellowWithDiamondsAtTheQuarters)
         EXPECT_GT(marks, 0) << hour;
     }
     // A diamond is wider across than a dot: the 12 o'clock one spans four columns.
-    const Box twelve = ExtentOf(frame, QRect(12, 2, 8, 6), [](QRgb p) { return p == kYellow; });
+    const Box twelve = ExtentOf(frame, QRect(12, 3, 8, 3), [](QRgb p) { return p == kYellow; });
     EXPECT_EQ(twelve.Right - twelve.Left + 1, 4);
 }
 
