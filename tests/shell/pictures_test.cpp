@@ -427,13 +427,13 @@ TEST(Clock, RimIsTwoPixelsWideAlongEveryRowAndColumn)
                 std::vector<QRgb> line;
                 for (int j = 0; j < 32; ++j)
                     line.push_back(across ? frame.pixel(j, i) : frame.pixel(i, j));
+                SCOPED_TRACE("frame " + std::to_string(k) + (across ? ", row " : ", column ") +
+                             std::to_string(i));
                 const auto first = std::find_if(line.begin(), line.end(), [](QRgb p) { return !Clear(p); });
                 const auto last = std::find_if(line.rbegin(), line.rend(), [](QRgb p) { return !Clear(p); });
-                ASSERT_GE(line.end() - first, 2) << "frame " << k << (across ? ", row " : ", column ") << i;
-                EXPECT_TRUE(first[0] == kYellow && first[1] == kYellow)
-                    << "frame " << k << (across ? ", row " : ", column ") << i << " from the start";
-                EXPECT_TRUE(last[0] == kYellow && last[1] == kYellow)
-                    << "frame " << k << (across ? ", row " : ", column ") << i << " from the end";
+                ASSERT_GE(line.end() - first, 2);
+                EXPECT_TRUE(first[0] == kYellow && first[1] == kYellow) << "from the start";
+                EXPECT_TRUE(last[0] == kYellow && last[1] == kYellow) << "from the end";
             }
         }
     }

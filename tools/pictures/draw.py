@@ -226,8 +226,8 @@ def clock(hour):
     for y in range(32):
         for x in range(32):
             r = math.hypot(x + 0.5 - c, y + 0.5 - c)
-            # 13.9 rather than 14: there the rim thins to one pixel where it
-            # crosses rows and columns 12 and 19.
+            # At 14 the rim would thin to one pixel where it crosses rows and
+            # columns 12 and 19; 13.9 keeps it two wide all round.
             if r <= 15.8:
                 grid[y][x] = "Y" if r > 13.9 else "K"
     diamond = [(15, 3), (16, 3), (14, 4), (15, 4), (16, 4), (17, 4), (15, 5), (16, 5)]
